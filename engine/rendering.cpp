@@ -1,0 +1,115 @@
+// The road of a sample: clock, voices, channel strips, effects, master.
+#include <algorithm>
+
+#include "engine/drumcomputer.h"
+#include "engine/host_clock.h"
+#include "framework/plugin/denormal_guard.h"
+
+namespace brevond {
+namespace {
+
+// These bring the two voices to the loudness of the others.
+constexpr double kBassDrumTrim = 0.05333;
+constexpr double kHandClapTrim = 1.58;
+
+constexpr double kMasterBoost = 2.5;
+constexpr double kClipLevel = 0.9999;
+
+}  // namespace
+
+void Drumcomputer::OnAudioReset() {
+  ApplyChangedParams();
+
+  const auto setRate = [this](auto&... parts) { (parts.SetSampleRate(sampleRate), ...); };
+  setRate(snareDrum, lowTom, highTom, bassDrum, closedHat, openHat, handClap, rimShot);
+  for (TriggerSender& sender : triggerSenders) setRate(sender);
+  setRate(sequencer);
+  midiQueue.SetCapacity(blockSize);
+  // The master and return smoothers keep their 44100 Hz speed: saved songs depend on it.
+  for (int k = 0; k < kChannelCount; ++k) {
+    setRate(panLeftSmoothers[k], panRightSmoothers[k], gainSmoothers[k]);
+  }
+  setRate(delayLeft, delayRight);
+  reverb.clear();
+}
+
+void Drumcomputer::RenderBlock(double** /*inputs*/, double** outputs, int frames) {
+  const DenormalGuard denormalGuard;
+  ApplyChangedParams();
+  const Levels levels = ReadLevels();
+
+  const bool internal = seqMode == kSeqModeInternal;
+  const bool ticking =
+      internal ? sequencer.running : seqMode == kSeqModeHostClock && transport.playing;
+  const HostClock hostClock(transport, sampleRate);
+  sequencer.SetTempo(internal ? ParamAt(kTempo).Value() : transport.tempo);
+
+  for (int j = 0; j < frames; ++j) {
+    for (TriggerSender& sender : triggerSenders) sender.HoldStep();
+    if (ticking) sequencer.Tick(hostClock.PositionAt(j), internal);
+    stepSender.Publish(sequencer.CurrentStep());
+    PlayMidiUntil(j);
+
+    const StereoSample out = Clip(Mix(RenderVoices(levels), levels));
+    outputs[0][j] = out.left;
+    outputs[1][j] = out.right;
+  }
+  midiQueue.AdvanceBlock(frames);
+}
+
+Drumcomputer::Levels Drumcomputer::ReadLevels() const {
+  Levels levels{.channels = {},
+                .delayReturn = ParamAt(kDelayMix).Value(),
+                .reverbReturn = ParamAt(kReverbMix).Value(),
+                .master = ParamAt(kMasterGain).Value()};
+  for (int k = 0; k < kChannelCount; ++k) levels.channels[k] = ParamAt(kBDGain + k).Value();
+  return levels;
+}
+
+// Every voice runs at every sample, sounding or not: its filters carry into the next hit.
+PerChannel<double> Drumcomputer::RenderVoices(const Levels& levels) {
+  PerChannel<double> voices{bassDrum.ProcessSample() * kBassDrumTrim,
+                            snareDrum.ProcessSample(),
+                            lowTom.ProcessSample(),
+                            highTom.ProcessSample(),
+                            closedHat.ProcessSample(),
+                            openHat.ProcessSample(),
+                            handClap.ProcessSample() * kHandClapTrim,
+                            rimShot.ProcessSample()};
+  for (int k = 0; k < kChannelCount; ++k) voices[k] *= gainSmoothers[k].Next(levels.channels[k]);
+  if (seqMode == kSeqModeMidi) {
+    for (int k = 0; k < kChannelCount; ++k) voices[k] *= midiVelocity[k];
+  }
+  return voices;
+}
+
+Drumcomputer::StereoSample Drumcomputer::Mix(const PerChannel<double>& voices,
+                                             const Levels& levels) {
+  StereoSample dry{};
+  StereoSample toDelay{};
+  double toReverb = 0.0;
+  for (int k = 0; k < kChannelCount; ++k) {
+    const double left = voices[k] * panLeftSmoothers[k].Next(panners[k].gainLeft);
+    const double right = voices[k] * panRightSmoothers[k].Next(panners[k].gainRight);
+    dry.left += left;
+    dry.right += right;
+    toDelay.left += left * delaySends[k];
+    toDelay.right += right * delaySends[k];
+    toReverb += voices[k] * reverbSends[k];
+  }
+
+  const double delayGain = delayReturnSmoother.Next(levels.delayReturn);
+  const double echoLeft = delayGain * delayLeft.ProcessSample(toDelay.left);
+  const double echoRight = delayGain * delayRight.ProcessSample(toDelay.right);
+  const double room = reverbReturnSmoother.Next(levels.reverbReturn) * reverb.tick(toReverb, 0.0);
+  const double master = masterSmoother.Next(levels.master) * kMasterBoost;
+  return {(dry.left + echoLeft + room) * master, (dry.right + echoRight + room) * master};
+}
+
+// Only the positive side is limited: saved songs depend on that sound.
+Drumcomputer::StereoSample Drumcomputer::Clip(StereoSample mix) {
+  if (mix.left > kClipLevel || mix.right > kClipLevel) triggerSenders[kClipLamp].Trigger();
+  return {std::min(mix.left, kClipLevel), std::min(mix.right, kClipLevel)};
+}
+
+}  // namespace brevond
