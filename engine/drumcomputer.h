@@ -81,8 +81,9 @@ class Drumcomputer final : public IPlugVST2 {
   void OnAudioReset() override;
   void RenderBlock(double** inputs, double** outputs, int frames) override;
   Levels ReadLevels() const;
-  PerChannel<double> RenderVoices(const Levels& levels);
-  StereoSample Mix(const PerChannel<double>& voices, const Levels& levels);
+  void ForEachSmoother(const Levels& levels, const auto& visit);
+  PerChannel<double> RenderVoices();
+  StereoSample Mix(const PerChannel<double>& voices);
   StereoSample Clip(StereoSample mix);
 
   // midi_input.cpp

@@ -1,5 +1,6 @@
 // The road of a sample: clock, voices, channel strips, effects, master.
 #include <algorithm>
+#include <functional>
 
 #include "engine/drumcomputer.h"
 #include "engine/host_clock.h"
@@ -33,10 +34,29 @@ void Drumcomputer::OnAudioReset() {
   reverb.clear();
 }
 
-void Drumcomputer::RenderBlock(double** /*inputs*/, double** outputs, int frames) {
+/// Visits each of the mixer's smoothers with the value that it heads for.
+void Drumcomputer::ForEachSmoother(const Levels& levels, const auto& visit) {
+  for (int k = 0; k < kChannelCount; ++k) {
+    visit(gainSmoothers[k], levels.channels[k]);
+    visit(panLeftSmoothers[k], panners[k].gainLeft);
+    visit(panRightSmoothers[k], panners[k].gainRight);
+  }
+  visit(delayReturnSmoother, levels.delayReturn);
+  visit(reverbReturnSmoother, levels.reverbReturn);
+  visit(masterSmoother, levels.master);
+}
+
+// Flattened, so that the work of all voices can overlap in the processor.
+[[gnu::flatten]] void Drumcomputer::RenderBlock(double** /*inputs*/, double** outputs, int frames) {
   const DenormalGuard denormalGuard;
   ApplyChangedParams();
+
+  // While no knob moves, the smoothers stand still and need not be stepped.
   const Levels levels = ReadLevels();
+  bool settled = true;
+  ForEachSmoother(levels, [&](const ParamSmoother& smoother, double target) {
+    settled = settled && smoother.HasSettledAt(target);
+  });
 
   const bool internal = seqMode == kSeqModeInternal;
   const bool ticking =
@@ -50,7 +70,8 @@ void Drumcomputer::RenderBlock(double** /*inputs*/, double** outputs, int frames
     stepSender.Publish(sequencer.CurrentStep());
     PlayMidiUntil(j);
 
-    const StereoSample out = Clip(Mix(RenderVoices(levels), levels));
+    if (!settled) ForEachSmoother(levels, std::mem_fn(&ParamSmoother::Next));
+    const StereoSample out = Clip(Mix(RenderVoices()));
     outputs[0][j] = out.left;
     outputs[1][j] = out.right;
   }
@@ -67,7 +88,7 @@ Drumcomputer::Levels Drumcomputer::ReadLevels() const {
 }
 
 // Every voice runs at every sample, sounding or not: its filters carry into the next hit.
-PerChannel<double> Drumcomputer::RenderVoices(const Levels& levels) {
+PerChannel<double> Drumcomputer::RenderVoices() {
   PerChannel<double> voices{bassDrum.ProcessSample() * kBassDrumTrim,
                             snareDrum.ProcessSample(),
                             lowTom.ProcessSample(),
@@ -76,21 +97,20 @@ PerChannel<double> Drumcomputer::RenderVoices(const Levels& levels) {
                             openHat.ProcessSample(),
                             handClap.ProcessSample() * kHandClapTrim,
                             rimShot.ProcessSample()};
-  for (int k = 0; k < kChannelCount; ++k) voices[k] *= gainSmoothers[k].Next(levels.channels[k]);
+  for (int k = 0; k < kChannelCount; ++k) voices[k] *= gainSmoothers[k].Value();
   if (seqMode == kSeqModeMidi) {
     for (int k = 0; k < kChannelCount; ++k) voices[k] *= midiVelocity[k];
   }
   return voices;
 }
 
-Drumcomputer::StereoSample Drumcomputer::Mix(const PerChannel<double>& voices,
-                                             const Levels& levels) {
+Drumcomputer::StereoSample Drumcomputer::Mix(const PerChannel<double>& voices) {
   StereoSample dry{};
   StereoSample toDelay{};
   double toReverb = 0.0;
   for (int k = 0; k < kChannelCount; ++k) {
-    const double left = voices[k] * panLeftSmoothers[k].Next(panners[k].gainLeft);
-    const double right = voices[k] * panRightSmoothers[k].Next(panners[k].gainRight);
+    const double left = voices[k] * panLeftSmoothers[k].Value();
+    const double right = voices[k] * panRightSmoothers[k].Value();
     dry.left += left;
     dry.right += right;
     toDelay.left += left * delaySends[k];
@@ -98,11 +118,11 @@ Drumcomputer::StereoSample Drumcomputer::Mix(const PerChannel<double>& voices,
     toReverb += voices[k] * reverbSends[k];
   }
 
-  const double delayGain = delayReturnSmoother.Next(levels.delayReturn);
+  const double delayGain = delayReturnSmoother.Value();
   const double echoLeft = delayGain * delayLeft.ProcessSample(toDelay.left);
   const double echoRight = delayGain * delayRight.ProcessSample(toDelay.right);
-  const double room = reverbReturnSmoother.Next(levels.reverbReturn) * reverb.tick(toReverb, 0.0);
-  const double master = masterSmoother.Next(levels.master) * kMasterBoost;
+  const double room = reverbReturnSmoother.Value() * reverb.tick(toReverb, 0.0);
+  const double master = masterSmoother.Value() * kMasterBoost;
   return {(dry.left + echoLeft + room) * master, (dry.right + echoRight + room) * master};
 }
 

@@ -21,7 +21,7 @@ class StateVariableFilter {
   void SetMode(SvfMode newMode) { mode = newMode; }
 
   double Process(double x) {
-    const double hp = (x - s1 * k1 - s2) * inverseK2;
+    const double hp = (x - (s1 * k1 + s2)) * inverseK2;
     const double bp = g * hp + s1;
     s1 = g * hp + bp;
     const double lp = g * bp + s2;

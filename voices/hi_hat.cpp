@@ -19,12 +19,13 @@ void MetalOscillator::SetSampleRate(double rate) {
   slowIncrement2 = (frequency2 * kSlowRatio - kSwingHz) / rate;
 }
 
-double MetalOscillator::ProcessSample() {
+MetalOscillator::Pair MetalOscillator::ProcessSample() {
+  constexpr Pair kOne{1.0, 1.0};
   phase1 += increment1;
-  if (phase1 > 1.0) phase1 -= 1.0;
+  phase1 -= phase1 > 1.0 ? kOne : Pair{};
   phase2 += phase1 > 0.5 ? fastIncrement2 : slowIncrement2;
-  if (phase2 > 1.0) phase2 -= 1.0;
-  return phase2 > 0.5 ? 1.0 : -1.0;
+  phase2 -= phase2 > 1.0 ? kOne : Pair{};
+  return phase2 > 0.5 ? kOne : -kOne;
 }
 
 void HiHat::SetSampleRate(double rate) {
@@ -52,8 +53,8 @@ void HiHat::Trigger(double newVelocity) {
 }
 
 double HiHat::ProcessSample() {
-  double metal = 0.0;
-  for (MetalOscillator& oscillator : oscillators) metal += oscillator.ProcessSample();
+  const Pair squares = oscillators[0].ProcessSample() + oscillators[1].ProcessSample();
+  const double metal = squares[0] + squares[1];
   const double mix = noise.Next() * noiseWeight + metalWeight * kMetalLevel * metal;
   return velocity * kOutputLevel * toneGain * envelope.Next() * filter.Process(mix);
 }

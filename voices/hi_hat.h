@@ -9,25 +9,30 @@
 namespace brevond {
 
 /// A square wave whose phase runs now fast, now slowly backwards, in step with a second phase.
+///
+/// One object runs two of them side by side in a vector register. That makes every test in them a
+/// mask, where a branch would be mispredicted at each edge of the wave.
 class MetalOscillator {
  public:
+  using Pair = double __attribute__((vector_size(2 * sizeof(double))));
+
   /// `hz1` is how often the speed switches, `hz2` the frequency that both speeds derive from.
-  MetalOscillator(double hz1, double hz2) : frequency1(hz1), frequency2(hz2) {}
+  MetalOscillator(Pair hz1, Pair hz2) : frequency1(hz1), frequency2(hz2) {}
 
   void SetSampleRate(double rate);
-  void Restart() { phase1 = phase2 = 0.0; }
+  void Restart() { phase1 = phase2 = Pair{}; }
 
-  /// +1 or -1.
-  double ProcessSample();
+  /// Each +1 or -1.
+  Pair ProcessSample();
 
  private:
-  double frequency1;
-  double frequency2;
-  double phase1 = 0.0;  ///< cycles, 0..1
-  double phase2 = 0.0;  ///< cycles, at most 1; it has no lower wrap
-  double increment1 = 0.0;
-  double fastIncrement2 = 0.0;
-  double slowIncrement2 = 0.0;
+  Pair frequency1;
+  Pair frequency2;
+  Pair phase1{};  ///< cycles, 0..1
+  Pair phase2{};  ///< cycles, at most 1; it has no lower wrap
+  Pair increment1{};
+  Pair fastIncrement2{};
+  Pair slowIncrement2{};
 };
 
 /// Four metallic squares and noise through a high-pass. Two hats never choke each other.
@@ -45,8 +50,10 @@ class HiHat {
   double ProcessSample();
 
  private:
-  std::array<MetalOscillator, 4> oscillators{
-      {{1047.0, 1481.0}, {1175.0, 1080.0}, {1000.0, 1100.0}, {975.0, 1000.0}}};
+  using Pair = MetalOscillator::Pair;
+
+  std::array<MetalOscillator, 2> oscillators{
+      {{Pair{1047.0, 1175.0}, Pair{1481.0, 1080.0}}, {Pair{1000.0, 975.0}, Pair{1100.0, 1000.0}}}};
   StateVariableFilter filter{kSvfHighpass, 8040.0, 1.0};
   NoiseGenerator noise;
   double toneGain = 1.673;

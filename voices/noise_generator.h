@@ -10,9 +10,9 @@ class NoiseGenerator {
   void Seed(uint32_t seed) { state = seed; }
 
   double Next() {
-    constexpr double kHalfRange = 2147483648.0;
+    constexpr float kHalfRange = 2147483648.0F;
     state = state * 69069U + 1U;
-    return static_cast<float>(static_cast<float>(state) / kHalfRange - 1.0);
+    return static_cast<float>(state) / kHalfRange - 1.0F;
   }
 
  private:

@@ -23,11 +23,18 @@ class ParamSmoother {
   }
 
   double Next(double target) {
-    state = (1.0 - coefficient) * target + coefficient * state;
+    state = StepToward(target);
     return state;
   }
 
+  double Value() const { return state; }
+  /// Whether Next would no longer change anything, not even the last bit.
+  bool HasSettledAt(double target) const { return StepToward(target) == state; }
+
  private:
+  double StepToward(double target) const {
+    return (1.0 - coefficient) * target + coefficient * state;
+  }
   void UpdateCoefficient() { coefficient = std::exp(-2.0 * kPi / (time * sampleRate)); }
 
   double time = 0.01;

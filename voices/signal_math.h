@@ -38,11 +38,22 @@ inline double FoldPhase(double halfCycles) {
 /// The sine of pi * p for p in [-1, 1]. The polynomial's small error is part of the sound.
 constexpr double PolySine(double p) {
   const double p2 = p * p;
-  const double p3 = p2 * p;
-  const double p5 = p3 * p2;
-  const double p7 = p5 * p2;
-  const double p9 = p7 * p2;
-  return p9 * 0.0636716 - p7 * 0.5811243 + p5 * 2.5422065 - p3 * 5.1662729 + p * 3.1415191;
+  const double p4 = p2 * p2;
+  return p * (p4 * (p4 * 0.0636716 - p2 * 0.5811243 + 2.5422065) - p2 * 5.1662729 + 3.1415191);
+}
+
+/// A sine at a phase of any size. Once its amplitude has decayed past -300 dB it costs nothing.
+inline double DecayingSine(double halfCycles, double amplitude) {
+  return amplitude > 1e-15 ? PolySine(FoldPhase(halfCycles)) * amplitude : 0.0;
+}
+
+/// tanh to about 1e-9 for |x| <= 4, at a fraction of the library's cost: ten terms of its
+/// continued fraction, multiplied out.
+constexpr double SoftClip(double x) {
+  const double y = x * x;
+  const double above = 654729075 + y * (91891800 + y * (2837835 + y * (25740 + y * 55)));
+  const double below = 654729075 + y * (310134825 + y * (18918900 + y * (315315 + y * (1485 + y))));
+  return x * above / below;
 }
 
 }  // namespace brevond

@@ -1,7 +1,5 @@
 #include "voices/snare_drum.h"
 
-#include <cmath>
-
 namespace brevond {
 namespace {
 
@@ -11,7 +9,7 @@ constexpr double kClickSeconds = 0.004;
 constexpr double kWireGain = 6.0;
 constexpr double kWireLevel = 0.4;
 constexpr double kClickLevel = 2.0;
-constexpr double kDrive = 2.0 / 3.0;
+constexpr double kDrive = 2.0 / 3.0;  // the mix then stays below 3
 
 }  // namespace
 
@@ -54,14 +52,14 @@ double SnareDrum::ProcessSample() {
 
   // The phase is frequency times age, not a running sum, so a moving frequency also bends it.
   const double age = (sampleCounter + 1.0) * phasePerHz;
-  const double lower = PolySine(FoldPhase(lowerHz * age)) * amplitude;
-  const double upper = PolySine(FoldPhase(upperHz * age)) * (amplitude * 0.5);
+  const double lower = DecayingSine(lowerHz * age, amplitude);
+  const double upper = DecayingSine(upperHz * age, amplitude * 0.5);
   const double wires = snappy * kWireGain * noiseFilter.Process(noise.Next()) * upper;
   const double click = clickFilter.Process(sampleCounter < clickSamples ? 1.0 : 0.0);
   CountSample(sampleCounter);
 
   const double mix = lower + upper + kWireLevel * wires + kClickLevel * click;
-  lastOutput = fade.Process(std::tanh(mix * kDrive) * velocity);
+  lastOutput = fade.Process(SoftClip(mix * kDrive) * velocity);
   return lastOutput;
 }
 

@@ -35,7 +35,7 @@ double TomDrum::ProcessSample() {
   phase += (frequency + (sampleCounter < strikeSamples ? kStrikeHz : bendHz)) * phasePerHz;
   CountSample(sampleCounter);
 
-  lastOutput = fade.Process(PolySine(FoldPhase(phase)) * velocity * amplitude);
+  lastOutput = fade.Process(DecayingSine(phase, amplitude) * velocity);
   return lastOutput;
 }
 

@@ -141,7 +141,9 @@ bool IGraphics::AdvanceFrame(IControl::Clock::time_point now) {
 }
 
 void IGraphics::PaintControls() {
-  for (const auto& control : controls) control->Paint(*this);
+  for (const auto& control : controls) {
+    if (control.get() != textEntryControl) control->Paint(*this);
+  }
   if (resizeCorner) resizeCorner->Paint(*this);
 }
 

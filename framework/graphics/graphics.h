@@ -109,6 +109,8 @@ class IGraphics : public std::enable_shared_from_this<IGraphics> {
                                               EFileDialogMode mode, std::string_view extension) = 0;
   virtual void RunErrorBox(std::string_view title, std::string_view message) = 0;
 
+  IControl* textEntryControl = nullptr;  ///< not drawn, because a text entry stands in for it
+
  private:
   class ModalScope;
 

@@ -100,7 +100,12 @@ void IBSliderControl::OnPointerDrag(float x, float /*y*/, float /*dx*/, float /*
 
 void IBSliderControl::CentreHandleOn(float x) { MoveTo(0.5 + (x - Bounds().CentreX()) / Travel()); }
 
-void ITextControl::Paint(IGraphics& graphics) { graphics.PaintText(format, text, Bounds()); }
+void ITextControl::Paint(IGraphics& graphics) {
+  // A text that is too long grows to the left, so that it cannot run into the one that follows.
+  IBounds area = Bounds();
+  area.left = std::min(area.left, area.right - graphics.TextWidth(format, text));
+  graphics.PaintText(format, text, area);
+}
 
 void ITextControl::ReplaceText(std::string_view newText) {
   if (newText == text) return;

@@ -186,9 +186,10 @@ void IGraphicsWin::EndTextEntry(bool accepted) {
   if (!textEntry) return;
   const auto keepAlive = shared_from_this();
   const std::string text = textEntry->Text();
+  IControl* control = std::exchange(textEntryControl, nullptr);
   textEntry.reset();
   RequestRedraw();
-  if (accepted && IsOpen()) textEntryControl->OnTextEntered(text);
+  if (accepted && IsOpen()) control->OnTextEntered(text);
 }
 
 }  // namespace brevond::win32

@@ -42,7 +42,6 @@ class IGraphicsWin : public IGraphicsNanoVG {
   std::unique_ptr<GlContext> gl;
   Popups popups;
   std::unique_ptr<TextEntry> textEntry;
-  IControl* textEntryControl = nullptr;
 };
 
 }  // namespace brevond::win32

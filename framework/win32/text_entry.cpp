@@ -10,13 +10,15 @@ constexpr int kLongestText = 31;
 
 COLORREF ToColour(const IArgb& colour) { return RGB(colour.red, colour.green, colour.blue); }
 
-HANDLE InstallFont(std::span<const unsigned char> file) {
+/// Once for as long as the library is loaded: Wine never frees a font that has been installed.
+void InstallFont(std::span<const unsigned char> file) {
   DWORD count = 0;
-  return AddFontMemResourceEx(const_cast<unsigned char*>(file.data()),
-                              static_cast<DWORD>(file.size()), nullptr, &count);
+  static const Owned<HANDLE, RemoveFontMemResourceEx> installed(AddFontMemResourceEx(
+      const_cast<unsigned char*>(file.data()), static_cast<DWORD>(file.size()), nullptr, &count));
 }
 
-HFONT MakeFont(const ITextFormat& format) {
+HFONT MakeFont(const ITextFormat& format, std::span<const unsigned char> file) {
+  InstallFont(file);
   LOGFONTW font{};
   font.lfHeight = std::lround(format.size);
   const std::string_view family = format.font.substr(0, format.font.find('-'));
@@ -43,8 +45,7 @@ TextEntry::TextEntry(HWND parent, const IBounds& area, const ITextFormat& format
       textColour(ToColour(format.entryColour)),
       backgroundColour(ToColour(format.entryBackground)),
       background(CreateSolidBrush(backgroundColour)),
-      installedFont(InstallFont(fontFile)),
-      font(MakeFont(format)),
+      font(MakeFont(format, fontFile)),
       field(MakeField(parent, area, format, text)) {
   if (!field) return;
   SetOwnerOf(field.get(), this);

@@ -34,7 +34,6 @@ class TextEntry {
   COLORREF textColour;
   COLORREF backgroundColour;
   Owned<HBRUSH, DeleteObject> background;
-  Owned<HANDLE, RemoveFontMemResourceEx> installedFont;
   Owned<HFONT, DeleteObject> font;
   Owned<HWND, DiscardWindow> field;
   HWND previousFocus = nullptr;

@@ -34,7 +34,7 @@ class FakeGraphics : public IGraphics {
   std::string menuShown;  ///< as "a, b [c, d]"
   std::filesystem::path dialogFolder;
   int errorsShown = 0;
-  IControl* textEntryControl = nullptr;
+  std::string typed;  ///< into a text entry
 
  private:
   void RegisterFont(std::string_view, std::string_view) override {}
@@ -44,7 +44,7 @@ class FakeGraphics : public IGraphics {
   float TextWidth(const ITextFormat& format, std::string_view text) override;
   void PaintLine(const IArgb&, float, float, float, float) override {}
   void ShowTextEntry(IControl& control, const ITextFormat&, std::string_view) override {
-    textEntryControl = &control;
+    control.OnTextEntered(typed);
   }
   bool OpenWindow(void*) override { return true; }
   void CloseWindow() override {}

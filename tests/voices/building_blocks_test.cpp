@@ -21,6 +21,10 @@ TEST(FoldPhase, AgreesWithFmodAtAnySize) {
   }
 }
 
+TEST(SoftClip, IsTanh) {
+  for (int i = -40; i <= 40; ++i) EXPECT_NEAR(SoftClip(i / 10.0), std::tanh(i / 10.0), 2e-9);
+}
+
 TEST(CountSample, StopsAtTheTop) {
   uint32_t unsignedCounter = UINT32_MAX - 1;
   int32_t signedCounter = INT32_MAX - 1;

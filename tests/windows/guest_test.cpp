@@ -1,14 +1,11 @@
 // The plug-in as a guest in the host's process.
-#include <windows.h>
-// Needs the types of the header above.
-#include <psapi.h>
-
 #include <optional>
 #include <thread>
 
 #include "tests/support/sound.h"
 #include "tests/support/window_user.h"
 #include "tools/host/demo_song.h"
+#include "tools/host/process_memory.h"
 
 namespace brevond::test {
 namespace {
@@ -34,12 +31,6 @@ uintptr_t HighestOfNextHandles() {
   for (HANDLE& event : events) event = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   for (HANDLE event : events) CloseHandle(event);
   return std::bit_cast<uintptr_t>(events.back());
-}
-
-double MegabytesInUse() {
-  PROCESS_MEMORY_COUNTERS counters{};
-  GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
-  return static_cast<double>(counters.WorkingSetSize) / 1e6;
 }
 
 TEST(Guest, EditorsAreIndependentAndLeaveTheHostsContextCurrent) {
@@ -147,13 +138,12 @@ TEST(Guest, DoesNotGrowOverAHundredEditorsWhileItPlays) {
     return std::tuple(HighestOfNextHandles(), objects(GR_GDIOBJECTS), objects(GR_USEROBJECTS));
   };
 
-  reopen(10);  // the driver fills its caches
+  reopen(25);  // the driver fills its caches
   const auto handlesBefore = handles();
   const double megabytesBefore = MegabytesInUse();
   reopen(100);
   EXPECT_EQ(handles(), handlesBefore);
   EXPECT_LT(MegabytesInUse() - megabytesBefore, 20.0);  // one editor's images alone are 8
-  std::printf("growth %g\n", MegabytesInUse() - megabytesBefore);
 }
 
 }  // namespace

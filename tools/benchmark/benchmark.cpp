@@ -2,9 +2,6 @@
 //   benchmark DLL
 #include <stk/Echo.h>
 #include <stk/FreeVerb.h>
-#include <windows.h>
-// Needs the types of the header above.
-#include <psapi.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,6 +11,7 @@
 #include "framework/plugin/denormal_guard.h"
 #include "tools/host/hosted_plugin.h"
 #include "tools/host/plugin_library.h"
+#include "tools/host/process_memory.h"
 
 namespace brevond::host {
 namespace {
@@ -112,12 +110,6 @@ void MeasureRendering(vst2::EntryFunction entry) {
   report("playing", 1, 0, "the floor (at most 3)");
   report("blocks of 32", 2, 1, "blocks of 256 (at most 1.2)");
   report("decayed tail", 3, 1, "playing (at most 1)");
-}
-
-double MegabytesInUse() {
-  PROCESS_MEMORY_COUNTERS counters{};
-  GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
-  return static_cast<double>(counters.WorkingSetSize) / 1e6;
 }
 
 void MeasureInstances(vst2::EntryFunction entry) {
