@@ -47,7 +47,7 @@ void IGraphics::Adopt(IControl& control, int32_t tag) {
 
 void IGraphics::SetBackgroundBitmap(std::string_view name) {
   AddControl(std::make_unique<IBitmapControl>(0.0F, 0.0F, FetchBitmap(name, 1)));
-  std::ranges::rotate(controls, controls.end() - 1);
+  std::rotate(controls.begin(), controls.end() - 1, controls.end());
 }
 
 void IGraphics::AddResizeCorner() {

@@ -113,6 +113,7 @@ void Run(const std::vector<const char*>& arguments) {
     WritePicture(plugin, window, arguments[2]);
     return;
   }
+  window.PromoteEditor();
   const std::jthread audio(&Play, std::ref(plugin));
   while (IsWindow(window.Frame())) {
     PumpMessages(100ms);

@@ -3,11 +3,13 @@
 #include <GL/gl.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace brevond::host {
 namespace {
 
 constexpr const wchar_t* kFrameClass = L"BrevondTestHost";
+constexpr const wchar_t* kTitle = L"Brevond";
 constexpr DWORD kFrameStyle = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 
 HWND CreateFrame() {
@@ -15,8 +17,8 @@ HWND CreateFrame() {
   frameClass.lpfnWndProc = &DefWindowProcW;
   frameClass.lpszClassName = kFrameClass;
   RegisterClassW(&frameClass);
-  return CreateWindowExW(0, kFrameClass, L"Brevond", kFrameStyle, 40, 40, 200, 100, nullptr,
-                         nullptr, nullptr, nullptr);
+  return CreateWindowExW(0, kFrameClass, kTitle, kFrameStyle, 40, 40, 200, 100, nullptr, nullptr,
+                         nullptr, nullptr);
 }
 
 }  // namespace
@@ -65,6 +67,18 @@ bool HostWindow::OpenEditor() {
   FitEditor(rect->right - rect->left, rect->bottom - rect->top);
   ShowWindow(frame, SW_SHOW);
   return plugin.Ask(vst2::kOpenEditor, 0, 0, frame) != 0;
+}
+
+void HostWindow::PromoteEditor() {
+  HWND editor = Editor();
+  RECT area{};
+  GetClientRect(editor, &area);
+  SetWindowLongPtrW(editor, GWL_STYLE, kFrameStyle);
+  SetParent(editor, nullptr);
+  DestroyWindow(std::exchange(frame, editor));
+  SetWindowTextW(frame, kTitle);
+  SetWindowPos(frame, nullptr, 40, 40, 0, 0, SWP_NOSIZE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+  FitEditor(area.right, area.bottom);
 }
 
 void HostWindow::FitEditor(int width, int height) {

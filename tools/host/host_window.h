@@ -48,6 +48,9 @@ class HostWindow {
   HostWindow& operator=(const HostWindow&) = delete;
 
   bool OpenEditor();
+  /// Makes the open editor a top-level window itself, in place of the frame. Debian 12's Wine draws
+  /// an OpenGL child window off screen and never copies it to the display.
+  void PromoteEditor();
 
   HWND Frame() const { return frame; }
   /// The plug-in's own window, or null.
