@@ -25,6 +25,11 @@ std::vector<fs::path> FoldersAbove(fs::path folder) {
   return above;
 }
 
+/// A preset's value takes the same road as one that the user sets.
+ControlAction ApplyLoadedValue(double value) {
+  return [value](IControl& control) { control.ApplyUserValue(value); };
+}
+
 /// The UTF-8 text, or as much of it as fits in the width with an ellipsis.
 std::string Abbreviate(IGraphics& graphics, std::string_view text, float width) {
   constexpr size_t kMoreThanFits = 256;
@@ -126,15 +131,14 @@ fs::path FileBrowser::AskForPreset(EFileDialogMode mode) {
 
 // A failure is silent, and what was applied before it stays.
 void FileBrowser::LoadPresetFile(const fs::path& path) {
-  const auto applyLoadedValue = [this](int index, double value) {
-    Graphics().ForEachControlOfParam(index,
-                                     [value](IControl& control) { control.ApplyUserValue(value); });
+  const auto applyParam = [this](int index, double value) {
+    Graphics().ForEachControlOfParam(index, ApplyLoadedValue(value));
   };
   const auto applyCell = [this](const StepMessage& cell) {
     stepGrid.SetStep(cell.row, cell.step, cell.velocity);
   };
   std::ifstream file(path, std::ios::binary);
-  if (ReadPreset(file, Delegate(), applyLoadedValue, applyCell)) AdoptPreset(path);
+  if (ReadPreset(file, Delegate(), applyParam, applyCell)) AdoptPreset(path);
 }
 
 void FileBrowser::SavePresetFile(const fs::path& path) {
@@ -154,7 +158,7 @@ void FileBrowser::SavePresetFile(const fs::path& path) {
 void FileBrowser::AdoptPreset(const fs::path& path) {
   const std::string text = ToUtf8(path);
   ShowPreset(text);
-  Delegate().SendEditorMessage(kMsgTagPresetPath, Tag(), sizeof text, &text);
+  Delegate().SendEditorMessage(kMsgTagPresetPath, Tag(), sizeof(std::string), &text);
 }
 
 }  // namespace brevond

@@ -71,6 +71,10 @@ ControlAction ReadoutAction(Drumcomputer& drumcomputer) {
   return [&drumcomputer](IControl& control) { ShowParameterReadout(drumcomputer, control); };
 }
 
+ControlAction InstallReadoutAction(Drumcomputer& drumcomputer) {
+  return [&drumcomputer](IControl& control) { control.SetAction(ReadoutAction(drumcomputer)); };
+}
+
 ControlAction ClearRowAction(int row) {
   return [row](IControl& button) {
     button.BeginTimedAnimation(ReleaseAfterDuration, kButtonFlash);
@@ -161,11 +165,8 @@ void AddReadouts(Drumcomputer& drumcomputer, IGraphics& graphics) {
       &graphics.AddControl(make_unique<ITextControl>(IBounds{160, 27, 255, 40}, "", kReadoutStyle));
   drumcomputer.nameText = &graphics.AddControl(
       make_unique<ITextControl>(IBounds{70, 27, 155, 40}, "Values", kReadoutStyle));
-  const auto installReadoutAction = [&](IControl& control) {
-    control.SetAction(ReadoutAction(drumcomputer));
-  };
   for (int index = 0; index < kParamCount; ++index) {
-    graphics.ForEachControlOfParam(index, installReadoutAction);
+    graphics.ForEachControlOfParam(index, InstallReadoutAction(drumcomputer));
   }
 }
 

@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path BuildPresetFolderPath() {
-  fs::path folder = platform::DocumentsFolder();
+  fs::path folder = platform::DocumentsPath();
   folder += fs::path::preferred_separator;
   return folder / "Talvexor Instruments" / "Brevond" / "Presets";
 }

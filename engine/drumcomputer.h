@@ -2,14 +2,13 @@
 
 #include <stk/FreeVerb.h>
 
-#include <string>
-
 #include "engine/channel_panner.h"
 #include "engine/channels.h"
 #include "engine/parameters.h"
 #include "engine/senders.h"
 #include "engine/simple_delay.h"
 #include "engine/step_sequencer.h"
+#include "framework/plugin/shared_text.h"
 #include "framework/vst2/plug_vst2.h"
 #include "voices/bass_drum.h"
 #include "voices/hand_clap.h"
@@ -104,7 +103,7 @@ class Drumcomputer final : public IPlugVST2 {
   bool OnEditorMessage(int32_t messageTag, int32_t controlTag, int32_t size,
                        const void* data) override;
 
-  std::string presetPath = "Default";  ///< [UI thread] UTF-8
+  SharedText presetPath{"Default"};  ///< UTF-8
   ChangeSet changedParams{kParamCount};
 
   TimedMidiQueue midiQueue{512};

@@ -13,7 +13,7 @@ void Drumcomputer::InstallEditorHooks() {
 
 void Drumcomputer::OnEditorOpened() {
   PushAllParamsToEditor();
-  presetBrowser->ShowPreset(presetPath);
+  presetBrowser->ShowPreset(presetPath.Get());
   IBSequencerControl& grid = *stepGridControl;
   for (int row = 0; row < kChannelCount; ++row) {
     for (int step = 0; step < kStepCount; ++step) {
@@ -33,7 +33,7 @@ void Drumcomputer::OnEditorClosed() {
 void Drumcomputer::OnStateLoaded() {
   IPlugVST2::OnStateLoaded();
   if (stepGridControl == nullptr) return;
-  presetBrowser->ShowPreset(presetPath);
+  presetBrowser->ShowPreset(presetPath.Get());
   for (int row = 0; row < kChannelCount; ++row) {
     for (int step = 0; step < kStepCount; ++step) {
       stepGridControl->ShowStep(row, step, sequencer.Velocity(row, step));
@@ -52,7 +52,7 @@ bool Drumcomputer::OnEditorMessage(int32_t messageTag, int32_t controlTag, int32
     const auto& [row, step, velocity] = *static_cast<const StepMessage*>(data);
     if (IsCell(row, step)) sequencer.SetVelocity(row, step, velocity);
   } else if (messageTag == kMsgTagPresetPath && controlTag == kCtrlTagPresetBrowser) {
-    presetPath = data != nullptr ? *static_cast<const std::string*>(data) : std::string();
+    presetPath.Set(data != nullptr ? *static_cast<const std::string*>(data) : std::string());
   }
   MarkStateDirty();
   return true;

@@ -8,7 +8,7 @@ bool Drumcomputer::SaveStateChunk(ChunkBuffer& chunk) const {
   for (int row = 0; row < kChannelCount; ++row) {
     for (int step = 0; step < kStepCount; ++step) chunk.Append(sequencer.Velocity(row, step));
   }
-  chunk.AppendString(presetPath);
+  chunk.AppendString(presetPath.Get());
   return SerializeParams(chunk);
 }
 
@@ -20,7 +20,9 @@ int32_t Drumcomputer::LoadStateChunk(const ChunkBuffer& chunk, int32_t position)
       if (position != kReadFailed) sequencer.SetVelocity(row, step, velocity);
     }
   }
-  position = chunk.ReadString(presetPath, position);
+  std::string path;
+  position = chunk.ReadString(path, position);
+  if (position != kReadFailed) presetPath.Set(std::move(path));
   return UnserializeParams(chunk, position);
 }
 

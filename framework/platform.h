@@ -36,7 +36,7 @@ std::unique_ptr<Timer> StartTimer(std::chrono::milliseconds interval,
                                   const std::function<void()>& tick);
 
 /// The user's documents folder; empty if the system names none.
-std::filesystem::path DocumentsFolder();
+std::filesystem::path DocumentsPath();
 
 }  // namespace platform
 }  // namespace brevond

@@ -1,6 +1,8 @@
 // The plain records of the editor. Lengths are editor pixels at scale 1; y runs downwards.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace brevond {
@@ -73,9 +75,9 @@ struct IInputModifiers {
 };
 
 /// Which of `count` things, spread evenly over 0..1, is nearest to a value. Any number gives one.
-constexpr int NearestIndex(double value, int count) {
+inline int NearestIndex(double value, int count) {
   if (count <= 1 || !(value > 0.0)) return 0;
-  return value >= 1.0 ? count - 1 : static_cast<int>((count - 1) * value + 0.5);
+  return static_cast<int>(std::lround((count - 1) * std::min(value, 1.0)));
 }
 
 }  // namespace brevond

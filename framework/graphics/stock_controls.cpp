@@ -83,22 +83,26 @@ IBSliderControl::IBSliderControl(float x, float y, float trackLength, const IBit
     : IDraggedControl(IBounds::At(x, y, trackLength, static_cast<float>(handle.height)), parameter),
       IBitmapBase(handle) {}
 
-void IBSliderControl::Paint(IGraphics& graphics) {
-  const float x = Bounds().left + Travel() * static_cast<float>(Value());
-  graphics.PaintBitmap(bitmap, bitmap.FrameAt(x, Bounds().top), 0);
+void IBSliderControl::Paint(IGraphics& graphics) { graphics.PaintBitmap(bitmap, Handle(), 0); }
+
+IBounds IBSliderControl::Handle() const {
+  return bitmap.FrameAt(Bounds().left + Travel() * static_cast<float>(Value()), Bounds().top);
 }
 
-void IBSliderControl::OnPointerDown(float x, float /*y*/, IInputModifiers /*modifiers*/) {
+void IBSliderControl::OnPointerDown(float x, float y, IInputModifiers /*modifiers*/) {
+  grip = Handle().Contains(x, y) ? x - Handle().CentreX() : 0.0F;
   BeginGesture();
-  CentreHandleOn(x);
+  FollowPointer(x);
 }
 
 void IBSliderControl::OnPointerDrag(float x, float /*y*/, float /*dx*/, float /*dy*/,
                                     IInputModifiers /*modifiers*/) {
-  CentreHandleOn(x);
+  FollowPointer(x);
 }
 
-void IBSliderControl::CentreHandleOn(float x) { MoveTo(0.5 + (x - Bounds().CentreX()) / Travel()); }
+void IBSliderControl::FollowPointer(float x) {
+  MoveTo(0.5 + (x - grip - Bounds().CentreX()) / Travel());
+}
 
 void ITextControl::Paint(IGraphics& graphics) {
   // A text that is too long grows to the left, so that it cannot run into the one that follows.

@@ -75,7 +75,10 @@ class IBSliderControl : public IDraggedControl, private IBitmapBase {
 
  private:
   float Travel() const { return Bounds().Width() - static_cast<float>(bitmap.width); }
-  void CentreHandleOn(float x);
+  IBounds Handle() const;
+  void FollowPointer(float x);
+
+  float grip = 0.0F;  ///< how far from its centre the handle was taken hold of
 };
 
 /// A line of text over whatever lies beneath it.

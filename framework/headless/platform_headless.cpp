@@ -19,6 +19,6 @@ std::unique_ptr<Timer> StartTimer(std::chrono::milliseconds /*interval*/,
   return nullptr;
 }
 
-std::filesystem::path DocumentsFolder() { return {}; }
+std::filesystem::path DocumentsPath() { return {}; }
 
 }  // namespace brevond::platform

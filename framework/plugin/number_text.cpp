@@ -23,6 +23,8 @@ std::optional<double> ParseNumber(std::string_view text) {
   double value = 0.0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error == std::errc::invalid_argument) return std::nullopt;
+  // "inf" and "nan" are numbers only by themselves, not as the start of "info" or "nanny".
+  if (!std::isfinite(value) && end != text.data() + text.size()) return std::nullopt;
   if (error == std::errc::result_out_of_range) {
     const std::string_view number(text.data(), end);
     const bool tiny = number.find('-', 1) != std::string_view::npos;

@@ -1,9 +1,11 @@
 #include "framework/vst2/plug_vst2.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 #include "framework/graphics/graphics.h"
+#include "framework/plugin/denormal_guard.h"
 #include "framework/vst2/answers.h"
 
 namespace brevond {
@@ -167,6 +169,8 @@ void IPlugVST2::Process(Effect* record, Sample** /*inputs*/, Sample** outputs,
   const intptr_t time = self->CallHost(kGetTime, 0, kTempoValid | kLoopValid);
   self->transport = ReadTransport(std::bit_cast<const TimeInfo*>(time));
 
+  // A tiny double makes a denormal float, which would slow down whatever comes after us.
+  const DenormalGuard denormalGuard;
   for (int done = 0; done < frames;) {
     const int count = std::min(frames - done, kScratchFrames);
     self->transport.framesDone = done;
@@ -241,7 +245,10 @@ intptr_t IPlugVST2::GetEditorRect(Rect** rect) {
 
 intptr_t IPlugVST2::ShowEditor(void* parentWindow) {
   if (parentWindow == nullptr) return 0;
-  AdoptUiThread();  // some hosts create their instances on a loading thread
+  // Some hosts create their instances on a loading thread, where the idle timer never ran. What has
+  // piled up since is not for this editor.
+  AdoptUiThread();
+  PumpEditorQueues();
   return OpenEditor(parentWindow) ? 1 : 0;
 }
 

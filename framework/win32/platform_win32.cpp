@@ -3,12 +3,16 @@
 #include <shlobj.h>
 
 #include <array>
+#include <mutex>
 
 #include "framework/win32/graphics_win.h"
 #include "framework/win32/library.h"
 
 namespace brevond::platform {
 namespace {
+
+/// Held while any timer ticks, so that stopping one from another thread waits for its tick to end.
+std::mutex tickMutex;
 
 /// Runs on a message-only window of a system class, which any thread can stop and discard.
 class WindowTimer : public Timer {
@@ -23,7 +27,10 @@ class WindowTimer : public Timer {
   }
 
   ~WindowTimer() override {
-    if (window) KillTimer(window.get(), kTimerId);
+    if (!window) return;
+    KillTimer(window.get(), kTimerId);
+    const std::scoped_lock lock(tickMutex);
+    win32::SetOwnerOf(window.get(), nullptr);
   }
 
  private:
@@ -31,6 +38,7 @@ class WindowTimer : public Timer {
 
   static void CALLBACK OnTimer(HWND window, UINT /*message*/, UINT_PTR /*id*/, DWORD /*time*/) {
     try {
+      const std::scoped_lock lock(tickMutex);
       if (const auto* timer = win32::OwnerOf<WindowTimer>(window)) timer->tick();
     } catch (...) {
       // The host's message loop is the caller. The next tick tries again.
@@ -57,7 +65,7 @@ std::unique_ptr<Timer> StartTimer(std::chrono::milliseconds interval,
   return std::make_unique<WindowTimer>(interval, tick);
 }
 
-std::filesystem::path DocumentsFolder() {
+std::filesystem::path DocumentsPath() {
   std::array<wchar_t, MAX_PATH> folder{};
   const HRESULT result =
       SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, folder.data());

@@ -59,7 +59,11 @@ TEST_F(PanelTest, ReopensOnWhatTheEngineHolds) {
                drumcomputer.valueText || drumcomputer.nameText);
   plugin.SetRow(kOH, ".x");
   plugin.SetParam(kBDClick, 1.0F);
+  plugin.SetParam(kSequencerRun, 1.0F);
+  plugin.Render(6000);
   OpenEditor();
+  drumcomputer.PumpEditorQueues();
+  EXPECT_EQ(panel->FrameAt({651, 117}), 0) << "a hit from before lit the lamp";
   EXPECT_EQ(TakeNotices().size(), 256 * kReport);
   EXPECT_EQ(panel->FrameAt(Cell(kOH, 1)), 1);
   EXPECT_EQ(panel->FrameAt(PlaceOf(kBDClick)), 44);
@@ -160,6 +164,8 @@ TEST_F(PanelTest, SwitchesAndSlidersShowInTheReadout) {
   Click(PlaceOf(kSequencerRun));
   EXPECT_EQ(TakeNotices(), Gesture(kSequencerRun, {1.0F}));
   EXPECT_EQ(panel->TextAt(kValueReadout), "Run ");
+  Click({910, 435});  // on the handle's edge, which is nearer to the next position
+  EXPECT_EQ(TakeNotices(), Gesture(kShuffleCh1, {}));
   Drag({{960, 435}, {914, 300}});
   EXPECT_EQ(TakeNotices(), Gesture(kShuffleCh1, {1.0F, 0.2F}));
   EXPECT_EQ(panel->TextAt(kNameReadout) + "|" + panel->TextAt(kValueReadout), "Shuffle Ch 1|54 % ");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <xmmintrin.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tests/support/entry.h"
@@ -112,6 +113,19 @@ TEST(Binding, RendersTheSameInEitherPrecisionAndRestoresTheFloatingPointMode) {
   const Stereo expected = wide.Render(kFrames);
   EXPECT_EQ(left, std::vector<float>(expected.left.begin(), expected.left.end()));
   EXPECT_EQ(right, std::vector<float>(expected.right.begin(), expected.right.end()));
+}
+
+TEST(Binding, HandsTheHostNoDenormalFloats) {
+  HostedPlugin plugin(Entry(), 8000);
+  plugin.Set("Seq Mode", "Ext. Seq");
+  plugin.SendMidi(0, 0x90, 38, 127);
+  plugin.SendMidi(100, 0x90, 38, 127);  // its fade takes every size on the way to zero
+  std::vector<float> samples(100000);
+  std::array<float*, 2> outputs{samples.data(), nullptr};
+  plugin.Record()->processFloat(plugin.Record(), nullptr, outputs.data(), 100000);
+  EXPECT_TRUE(
+      std::ranges::none_of(samples, [](float x) { return std::fpclassify(x) == FP_SUBNORMAL; }));
+  EXPECT_EQ(samples.back(), 0.0F);
 }
 
 }  // namespace

@@ -33,20 +33,26 @@ TEST(Parameters, HaveTheirPlacesNamesRangesAndShapes) {
       {43, "HT Pitch|0|-12|-2|12|"},
       {44, "CH Decay|0.050|0.001|0.033|0.200|s"},
       {45, "OH Decay|0.100|0.002|0.066|0.400|s"},
+      {46, "CH M/N|0.50|0.00|0.40|1.00|"},
       {47, "OH M/N|0.50|0.00|0.40|1.00|"},
       {48, "CL Decay|0.020|0.010|0.034|0.200|s"},
+      {49, "CL Tone|0.50|0.00|0.40|1.00|"},
       {50, "RS Tone|0.50|0.00|0.40|1.00|"},
       {51, "Step Length|1/16|1/2|1/8T|1/128|"},
       {52, "Tempo|120.0|40.0|104.0|200.0|BPM"},
       {53, "Seq Mode|Int. Seq|Int. Seq|Int. Seq/Ext. Clk|Ext. Seq|"},
       {54, "Shuffle Ch 1|50 %|50 %|58 %|70 %|"},
       {62, "Shuffle Master|1.00|0.00|0.40|1.00|"},
+      {63, "CH Tone|0.50|0.00|0.40|1.00|"},
       {64, "OH Tone|0.50|0.00|0.40|1.00|"},
       {65, "Delay Time|0.50|0.01|0.41|1.00|"},
       {66, "Delay FB|0.50|0.00|0.40|1.00|"},
+      {67, "Delay Mix|0.50|0.00|0.40|1.00|"},
       {75, "Del Send 8|0.00|0.00|0.40|1.00|"},
       {76, "Rev Send 1|0.00|0.00|0.40|1.00|"},
+      {84, "Rev Damp|0.50|0.00|0.40|1.00|"},
       {85, "Rev Mix|0.50|0.00|0.40|1.00|"},
+      {86, "Rev Size|0.50|0.00|0.40|1.00|"},
       {87, "RS Pitch|0|-12|-2|12|"},
       {88, "Delay Time|1/8|1/1|1/2T|1/32D|"},
   };
@@ -82,7 +88,7 @@ TEST(Parameters, ReadTheHostsTexts) {
     int index;
     std::string text;
     double value;
-  } cases[] = {{kBDPitch, "7.5", 8},   {kBDPitch, " +3 up", 3},  {kBDPitch, "high", 0},
+  } cases[] = {{kBDPitch, "7.5", 8},   {kBDPitch, " +3 up", 3},  {kBDPitch, "info", 0},
                {kSDPitch, "0.4", 0.4}, {kTempo, "250", 200},     {kTempo, "nan", 200},
                {kTempo, "-1e999", 40}, {kStepLength, "1/8T", 4}, {kStepLength, "3", 0},
                {kMuteCh1, "On", 1},    {kMuteCh1, "Off", 0},     {kPanCh1, "1e-999", 0}};

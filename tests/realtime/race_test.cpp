@@ -40,17 +40,21 @@ TEST(Threads, EditsAndLoadsMayRaceWithRendering) {
     Play(plugin);
     playing = false;
   });
-  const std::jthread automation([&] {
-    for (int turn = 0; playing; ++turn) AutomateEverything(plugin, turn);
+  const std::jthread hostThread([&] {
+    for (int turn = 0; playing; ++turn) {
+      AutomateEverything(plugin, turn);
+      plugin.SetChunk(kBankChunk, bank);
+      plugin.SetChunk(kProgramChunk, program);
+      plugin.Chunk(kBankChunk);
+    }
   });
+  const std::string path = "a path that is too long to fit inside its string";
   for (int turn = 0; playing; ++turn) {
     const StepMessage cell{turn % 8, turn % 16, 1.0};
     editorSide.SendEditorMessage(kMsgTagStep, kCtrlTagStepGrid, sizeof cell, &cell);
     editorSide.SetParamFromEditor(turn % kParamCount, 0.5);
+    editorSide.SendEditorMessage(kMsgTagPresetPath, kCtrlTagPresetBrowser, sizeof path, &path);
     editorSide.PumpEditorQueues();
-    plugin.SetChunk(kBankChunk, bank);
-    plugin.SetChunk(kProgramChunk, program);
-    plugin.Chunk(kBankChunk);
     plugin.notices.clear();
   }
 }

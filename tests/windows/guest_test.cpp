@@ -33,6 +33,16 @@ uintptr_t HighestOfNextHandles() {
   return std::bit_cast<uintptr_t>(events.back());
 }
 
+/// Nor does it count GDI objects, windows and menus, but it knows each by a 16-bit number.
+int GuiObjectCount() {
+  int count = 0;
+  for (uintptr_t number = 2; number < 0x1000; ++number) {
+    count += GetObjectType(std::bit_cast<HGDIOBJ>(number)) != 0 ? 1 : 0;
+    count += IsWindow(std::bit_cast<HWND>(number)) || IsMenu(std::bit_cast<HMENU>(number)) ? 1 : 0;
+  }
+  return count;
+}
+
 TEST(Guest, EditorsAreIndependentAndLeaveTheHostsContextCurrent) {
   const PluginLibrary library(kDll);
   WindowUser first(library);
@@ -133,10 +143,7 @@ TEST(Guest, DoesNotGrowOverAHundredEditorsWhileItPlays) {
       user.plugin.notices.clear();
     }
   };
-  const auto objects = [](DWORD kind) { return GetGuiResources(GetCurrentProcess(), kind); };
-  const auto handles = [&] {
-    return std::tuple(HighestOfNextHandles(), objects(GR_GDIOBJECTS), objects(GR_USEROBJECTS));
-  };
+  const auto handles = [] { return std::pair(HighestOfNextHandles(), GuiObjectCount()); };
 
   reopen(25);  // the driver fills its caches
   const auto handlesBefore = handles();
