@@ -52,13 +52,15 @@ TEST_F(ClockTest, TheHostClockNeedsAPlayingTransportAndLeavesTempoAlone) {
   plugin.Set("Sequencer", "Run");
   FollowHost(90.0);
   EXPECT_EQ(Hear(23000), (Times{1, 8001, 16001}));
+  plugin.Set("Seq Mode", "Int. Seq");
+  EXPECT_EQ(Hear(19000), (Times{6000, 12000, 18000}));
+
+  FollowHost(90.0);
   plugin.time->flags &= ~vst2::kPlaying;
+  plugin.Render(5000);
   EXPECT_EQ(Hear(20000), Times{});
   plugin.time.reset();
   EXPECT_EQ(Hear(20000), Times{});
-
-  plugin.Set("Seq Mode", "Int. Seq");
-  EXPECT_EQ(Hear(19000), (Times{6000, 12000, 18000}));
 }
 
 TEST_F(ClockTest, AHostWithoutATempoPlaysAt120) {

@@ -87,6 +87,15 @@ WindowUser::Step EnterFileName(std::wstring name) {
   };
 }
 
+WindowUser::Step WhenAsked(int button, std::function<void(HWND)> respond) {
+  return [button, respond = std::move(respond)] {
+    HWND dialog = OpenDialog();
+    if (dialog == nullptr || !IsWindowVisible(GetDlgItem(dialog, button))) return false;
+    respond(dialog);
+    return true;
+  };
+}
+
 std::filesystem::path FreshPresetFolder() {
   // Anywhere else, these would be somebody's real presets.
   if (!std::filesystem::exists("C:\\brevond-prefix")) {

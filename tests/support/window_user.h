@@ -47,6 +47,8 @@ HWND OpenDialog();
 /// Presses Down that many times in each menu, goes on into its submenu, and picks in the last.
 WindowUser::Step PickFromMenu(std::vector<int> downs);
 WindowUser::Step EnterFileName(std::wstring name);
+/// Waits for a dialog that has this button.
+WindowUser::Step WhenAsked(int button, std::function<void(HWND dialog)> respond);
 
 /// Empties the preset folder of the Wine prefix by removing it, and returns its path.
 std::filesystem::path FreshPresetFolder();

@@ -1,5 +1,6 @@
 // The real DLL's editor, worked with window messages.
 #include <algorithm>
+#include <fstream>
 
 #include "engine/channels.h"
 #include "engine/parameters.h"
@@ -98,6 +99,29 @@ TEST_F(EditorTest, SavesAPresetThatASecondInstanceLoads) {
   rename(folder / L"Größe ドラム.qmxpreset", folder / "R&B" / L"ドラム.qmxpreset");
   second.ClickAndThen(kBrowser, {PickFromMenu({3, 0})});
   EXPECT_TRUE(second.plugin.State().presetPath.ends_with("\\R&B\\ドラム.qmxpreset"));
+}
+
+TEST_F(EditorTest, SaysSoWhenAFileCannotBeReplacedAndLeavesItWhole) {
+  const std::filesystem::path file = FreshPresetFolder() / "Busy.qmxpreset";
+  create_directories(file.parent_path());
+  std::ofstream holder(file);  // Windows does not replace a file that is open
+  holder << "precious" << std::flush;
+
+  const auto sayYes = [](HWND question) { PostMessageW(question, WM_COMMAND, IDYES, 0); };
+  const auto closeErrorBox = [] {
+    HWND box = FindWindowW(L"#32770", L"Brevond");
+    return box != nullptr && PostMessageW(box, WM_CLOSE, 0, 0);
+  };
+  user.ClickAndThen(kBrowser, {PickFromMenu({1}), EnterFileName(L"Busy"), WhenAsked(IDYES, sayYes),
+                               closeErrorBox});
+  EXPECT_EQ(plugin.State().presetPath, "Default");
+
+  // The host may also close the editor while the dialog asks whether to replace the file.
+  const auto closeEditor = [&](HWND) { plugin.Ask(kCloseEditor); };
+  user.ClickAndThen(kBrowser,
+                    {PickFromMenu({1}), EnterFileName(L"Busy"), WhenAsked(IDYES, closeEditor)});
+  EXPECT_EQ(OpenDialog(), nullptr);
+  EXPECT_EQ(file_size(file), 8U);
 }
 
 TEST_F(EditorTest, ResizesAndTellsTheHost) {
