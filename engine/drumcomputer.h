@@ -4,6 +4,7 @@
 
 #include "engine/channel_panner.h"
 #include "engine/channels.h"
+#include "engine/host_clock.h"
 #include "engine/parameters.h"
 #include "engine/senders.h"
 #include "engine/simple_delay.h"
@@ -122,6 +123,7 @@ class Drumcomputer final : public IPlugVST2 {
   PerChannel<double> reverbSends{};
 
   StepSequencer sequencer;
+  HostClock hostClock{sequencer};
   SimpleDelay delayLeft;
   SimpleDelay delayRight;
   /// STK's global rate is never set, so the reverb has its 44100 Hz lengths in every instance.

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "engine/drumcomputer.h"
-#include "engine/host_clock.h"
 #include "framework/plugin/denormal_guard.h"
 
 namespace brevond {
@@ -58,15 +57,19 @@ void Drumcomputer::ForEachSmoother(const Levels& levels, const auto& visit) {
     settled = settled && smoother.HasSettledAt(target);
   });
 
-  const bool internal = seqMode == kSeqModeInternal;
-  const bool ticking =
-      internal ? sequencer.running : seqMode == kSeqModeHostClock && transport.playing;
-  const HostClock hostClock(transport, sampleRate);
-  sequencer.SetTempo(internal ? ParamAt(kTempo).Value() : transport.tempo);
+  if (seqMode == kSeqModeHostClock) {
+    hostClock.Follow(transport, sampleRate, frames);
+  } else {
+    hostClock.Release();
+    sequencer.SetTempo(ParamAt(kTempo).Value());
+  }
+  const bool onOwnClock = seqMode == kSeqModeInternal && sequencer.running;
+  const bool onHostClock = seqMode == kSeqModeHostClock && transport.playing;
 
   for (int j = 0; j < frames; ++j) {
     for (TriggerSender& sender : triggerSenders) sender.HoldStep();
-    if (ticking) sequencer.Tick(hostClock.PositionAt(j), internal);
+    if (onOwnClock) sequencer.Tick(0.0, true);
+    if (onHostClock) hostClock.Tick(j);
     stepSender.Publish(sequencer.CurrentStep());
     PlayMidiUntil(j);
 

@@ -78,6 +78,23 @@ double StepSequencer::OddStepThreshold(const SequencerTrack& track) const {
   return percent * (2.0 * samplesPerStep) / 100.0 + kFiringDelay;
 }
 
+double StepSequencer::PairAt(double x) const {
+  const double pairSamples = 2.0 * samplesPerStep;
+  const double pair = std::floor(x / pairSamples);
+  // The quotient can round to just below a whole number. The phase would then go from a full pair
+  // straight to 1 without ever being below it, and the even step would be lost.
+  return x >= (pair + 1.0) * pairSamples - kRoundingSamples ? pair + 1.0 : pair;
+}
+
+void StepSequencer::SkipTo(double x) {
+  quietUntil = kNoQuiet;
+  previousPhase = x < 0.0 ? x : x - PairAt(x) * (2.0 * samplesPerStep);
+  // The next tick's step, or the one that starts within a sample of it.
+  const double step = std::floor((x + 2.0) / samplesPerStep);
+  if (step >= 0.0 && std::isfinite(step))
+    currentStep = static_cast<int>(std::fmod(step, kStepCount));
+}
+
 void StepSequencer::MoveTo(double x) {
   quietUntil = kNoQuiet;
   if (x < 0.0) {  // a host's pre-roll
@@ -86,10 +103,7 @@ void StepSequencer::MoveTo(double x) {
   }
 
   const double pairSamples = 2.0 * samplesPerStep;
-  double pair = std::floor(x / pairSamples);
-  // The quotient can round to just below a whole number. The phase would then go from a full pair
-  // straight to 1 without ever being below it, and the even step would be lost.
-  if (x >= (pair + 1.0) * pairSamples - kRoundingSamples) pair += 1.0;
+  const double pair = PairAt(x);
   pairStart = pair * pairSamples;
   const double phase = x - pairStart;
   if (!std::isfinite(phase)) return;  // only an absurd tempo of the host's gets here

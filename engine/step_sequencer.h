@@ -60,6 +60,9 @@ class StepSequencer {
     }
   }
 
+  /// Takes `x` as the position of the last tick, without firing anything on the way there.
+  void SkipTo(double x);
+
   /// 0..15, without shuffle.
   int32_t CurrentStep() const { return currentStep; }
 
@@ -67,6 +70,7 @@ class StepSequencer {
 
  private:
   void MoveTo(double x);
+  double PairAt(double x) const;
   double OddStepThreshold(const SequencerTrack& track) const;
   bool IsAudible(bool mute, bool solo) const;
   void UpdateTiming();

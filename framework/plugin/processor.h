@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/plugin/midi_queue.h"
 
 namespace brevond {
@@ -8,6 +10,7 @@ namespace brevond {
 struct TransportInfo {
   double tempo = 120.0;  ///< beats a minute; always positive
   double samplePosition = 0.0;
+  std::optional<double> quarterPosition;
   double loopStartQuarter = -1.0;  ///< both -1 when the host gives no loop
   double loopEndQuarter = -1.0;
   bool playing = false;

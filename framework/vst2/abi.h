@@ -164,6 +164,7 @@ static_assert(offsetof(TimeInfo, flags) == 84 && sizeof(TimeInfo) == 88);
 enum TimeFlags : int32_t {
   kPlaying = 1 << 1,
   kLooping = 1 << 2,
+  kQuartersValid = 1 << 9,
   kTempoValid = 1 << 10,
   kLoopValid = 1 << 12,
 };

@@ -83,6 +83,9 @@ TransportInfo ReadTransport(const TimeInfo* time) {
   transport.samplePosition = time->samplePosition;
   transport.playing = has(kPlaying);
   transport.looping = has(kLooping);
+  if (has(kQuartersValid) && std::isfinite(time->quarterPosition)) {
+    transport.quarterPosition = time->quarterPosition;
+  }
   if (has(kTempoValid) && time->tempo > 0.0 && std::isfinite(time->tempo)) {
     transport.tempo = time->tempo;
   }

@@ -166,7 +166,7 @@ void IPlugVST2::Process(Effect* record, Sample** /*inputs*/, Sample** outputs,
                         int32_t frames) noexcept {
   IPlugVST2* self = InstanceOf(record);
   if (self == nullptr || outputs == nullptr || frames <= 0) return;
-  const intptr_t time = self->CallHost(kGetTime, 0, kTempoValid | kLoopValid);
+  const intptr_t time = self->CallHost(kGetTime, 0, kQuartersValid | kTempoValid | kLoopValid);
   self->transport = ReadTransport(std::bit_cast<const TimeInfo*>(time));
 
   // A tiny double makes a denormal float, which would slow down whatever comes after us.

@@ -32,6 +32,7 @@ class SequencerTest : public testing::Test {
   }
 
   void RunHost(double from, int samples) {
+    if (from != now + 1) sequencer.SkipTo(from - 1);
     for (int i = 0; i < samples; ++i) {
       now = from + i;
       sequencer.Tick(now, false);
@@ -83,8 +84,11 @@ TEST_F(SequencerTest, SoloWinsOverMute) {
 TEST_F(SequencerTest, FollowsTheAbsolutePosition) {
   RunHost(-100, 102);            // a pre-roll
   RunHost(3 * 11025 + 50, 100);  // a jump from inside one even step into another fires nothing
-  RunHost(9 * 11025 - 2, 10);    // one into an odd step fires that; the pattern wraps at 16
-  EXPECT_EQ(fired[0], (Firings{{1, 0}, {9 * 11025 - 2, 1}, {9 * 11025 + 1, 2}}));
+  EXPECT_EQ(sequencer.CurrentStep(), 6);
+  RunHost(9 * 11025 - 4, 1);  // nor does one into an odd step; the pattern wraps at 16
+  EXPECT_EQ(sequencer.CurrentStep(), 1);
+  RunHost(now + 1, 10);
+  EXPECT_EQ(fired[0], (Firings{{1, 0}, {9 * 11025 + 1, 2}}));
 
   RunInternal(4 * 11025 + 10);
   EXPECT_EQ(sequencer.CurrentStep(), 8);

@@ -110,8 +110,9 @@ TEST_F(ClockTest, SurvivesATransportThatJumpsAtRandom) {
   for (int block = 0; block < 2000; ++block) {
     FollowHost(anyNumber(), anyNumber());
     Loop(anyNumber(), anyNumber());
+    plugin.time->quarterPosition = anyNumber();
     if (random() % 2 == 0) plugin.time->flags = static_cast<int32_t>(random());
-    ASSERT_TRUE(std::isfinite(Peak(plugin.Render(50))));
+    for (const int frames : {30, 20}) ASSERT_TRUE(std::isfinite(Peak(plugin.Render(frames))));
   }
   plugin.Set("Solo Ch 1", "On");
   FollowHost(120.0, -6 * 48000.0);

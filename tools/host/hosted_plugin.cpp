@@ -38,7 +38,12 @@ intptr_t HostedPlugin::Callback(Effect* effect, int32_t request, int32_t index, 
                                 void* /*pointer*/, float option) {
   if (request == kGetHostVersion) return kInterfaceVersion;
   auto& self = *static_cast<HostedPlugin*>(effect->hostData);
-  if (request == kGetTime) return self.time ? std::bit_cast<intptr_t>(&*self.time) : 0;
+  if (request == kGetTime) {
+    if (!self.time) return 0;
+    // As in real hosts, the quarters are only for a plug-in that asks for them.
+    if ((value & kQuartersValid) == 0) self.time->flags &= ~kQuartersValid;
+    return std::bit_cast<intptr_t>(&*self.time);
+  }
 
   const Notice notice{request, index, value, option};
   self.notices.push_back(notice);
