@@ -60,6 +60,7 @@ int32_t IPluginBase::UnserializeParams(const ChunkBuffer& chunk, int32_t positio
 }
 
 bool IPluginBase::WriteChunk(ChunkForm form, ChunkBuffer& chunk) {
+  const std::scoped_lock lock(presetsMutex);
   chunk.Clear();
   WriteChunkHeader(chunk);
   if (form == ChunkForm::kProgram) return SaveStateChunk(chunk);
@@ -69,6 +70,7 @@ bool IPluginBase::WriteChunk(ChunkForm form, ChunkBuffer& chunk) {
 }
 
 bool IPluginBase::ReadChunk(ChunkForm form, const ChunkBuffer& chunk) {
+  const std::scoped_lock lock(presetsMutex);
   const ChunkHeader header = ReadChunkHeader(chunk);
   if (form == ChunkForm::kBank && header.version >= kChunkVersion) {
     return UnserializePresets(chunk, header.end);
@@ -99,7 +101,7 @@ bool IPluginBase::UnserializePresets(const ChunkBuffer& chunk, int32_t position)
     slot.state.AppendBytes(chunk.Bytes().subspan(start, position - start));
   }
   presets = std::move(loaded);
-  LoadPresetSlot(currentPreset);
+  LoadCurrentPreset();
   ModifyCurrentPreset();  // the slot holds the values as they were accepted
   return true;
 }
@@ -119,9 +121,19 @@ void IPluginBase::FillEmptyPresets() {
   }
 }
 
+std::string IPluginBase::PresetName(int index) const {
+  const std::scoped_lock lock(presetsMutex);
+  return presets[index].name;
+}
+
 void IPluginBase::LoadPresetSlot(int index) {
+  const std::scoped_lock lock(presetsMutex);
   currentPreset = index;
-  PresetSlot& slot = presets[index];
+  LoadCurrentPreset();
+}
+
+void IPluginBase::LoadCurrentPreset() {
+  PresetSlot& slot = presets[currentPreset];
   if (slot.initialised) {
     LoadStateChunk(slot.state, 0);
     return;
@@ -134,6 +146,7 @@ void IPluginBase::LoadPresetSlot(int index) {
 }
 
 void IPluginBase::RenameCurrentPreset(std::string_view name) {
+  const std::scoped_lock lock(presetsMutex);
   presets[currentPreset].name = name.substr(0, kLongestPresetName);
   ModifyCurrentPreset();
 }

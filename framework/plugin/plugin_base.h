@@ -1,6 +1,7 @@
 #pragma once
 
-#include <span>
+#include <atomic>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -53,18 +54,22 @@ class IPluginBase : public IGEditorDelegate {
   /// Stores the values that can be read, then announces every parameter.
   int32_t UnserializeParams(const ChunkBuffer& chunk, int32_t position);
 
+  // A host may load or save on a thread of its own. From here on: [any thread] but the audio
+  // thread.
+
   /// Replaces `chunk` by the header and the state in the given form.
   bool WriteChunk(ChunkForm form, ChunkBuffer& chunk);
   /// A damaged program is applied as far as it goes; a damaged bank changes nothing.
   bool ReadChunk(ChunkForm form, const ChunkBuffer& chunk);
 
-  std::span<const PresetSlot> Presets() const { return presets; }
+  std::string PresetName(int index) const;
   int CurrentPreset() const { return currentPreset; }
   /// Makes the program current and goes back to the image that it holds.
   void LoadPresetSlot(int index);
   void RenameCurrentPreset(std::string_view name);
 
  private:
+  void LoadCurrentPreset();
   void StoreState(PresetSlot& slot) const;
   void ModifyCurrentPreset() { StoreState(presets[currentPreset]); }
   void SerializePresets(ChunkBuffer& chunk) const;
@@ -72,8 +77,9 @@ class IPluginBase : public IGEditorDelegate {
 
   PluginDescription description;
   std::vector<IParam> params;
+  mutable std::mutex presetsMutex;  ///< never held while the host is called
   std::vector<PresetSlot> presets;
-  int currentPreset = 0;
+  std::atomic<int> currentPreset = 0;
 };
 
 }  // namespace brevond

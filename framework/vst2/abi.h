@@ -169,14 +169,16 @@ enum TimeFlags : int32_t {
   kLoopValid = 1 << 12,
 };
 
+// These two records end with the last field that is answered. A reserved tail follows in most
+// hosts, but not in all, so it must never be written.
+
 struct PinProperties {
   char label[64];
   int32_t flags;
   int32_t arrangement;
   char shortLabel[8];
-  char reserved[48];
 };
-static_assert(offsetof(PinProperties, flags) == 64 && sizeof(PinProperties) == 128);
+static_assert(offsetof(PinProperties, flags) == 64 && sizeof(PinProperties) == 80);
 
 enum PinFlags : int32_t { kPinActive = 1 << 0, kPinStartsStereoPair = 1 << 1 };
 inline constexpr int32_t kStereoArrangement = 1;
@@ -192,10 +194,9 @@ struct ParamProperties {
   int32_t integerStep;
   int32_t largeIntegerStep;
   char shortLabel[8];
-  char unused[48];
 };
 static_assert(offsetof(ParamProperties, flags) == 76);
-static_assert(offsetof(ParamProperties, shortLabel) == 96 && sizeof(ParamProperties) == 152);
+static_assert(offsetof(ParamProperties, shortLabel) == 96 && sizeof(ParamProperties) == 104);
 
 enum ParamPropertyFlags : int32_t {
   kIsSwitch = 1 << 0,

@@ -212,7 +212,7 @@ intptr_t IPlugVST2::SetProgramName(const void* name) {
 }
 
 intptr_t IPlugVST2::GetProgramName(int32_t index, void* buffer) const {
-  return HasProgram(index) ? CopyText(Presets()[index].name, buffer, kProgramNameSize) : 0;
+  return HasProgram(index) ? CopyText(PresetName(index), buffer, kProgramNameSize) : 0;
 }
 
 intptr_t IPlugVST2::GetChunk(int32_t index, void** data) {

@@ -55,7 +55,7 @@ class IPlugVST2 : public IPlugAPIBase, public IPlugProcessor<double> {
   intptr_t CallHost(vst2::HostRequest request, int32_t index, intptr_t value = 0,
                     float option = 0.0F);
   bool HasParam(int32_t index) const { return index >= 0 && index < ParamCount(); }
-  bool HasProgram(intptr_t index) const { return index >= 0 && index < std::ssize(Presets()); }
+  bool HasProgram(intptr_t index) const { return index >= 0 && index < Description().presetCount; }
 
   vst2::HostCallback hostCallback;
   vst2::Effect effect{};

@@ -53,6 +53,17 @@ TEST(Binding, CutsTextsToTheHostsBuffer) {
   EXPECT_EQ(plugin.Chunk(kBankChunk).size(), 1760U + 255U);
 }
 
+TEST(Binding, WritesNothingBehindTheFieldsThatItAnswers) {
+  const HostedPlugin plugin(Entry(), 44100);
+  for (const auto& [request, size] :
+       {std::pair(kGetOutputProperties, 80), std::pair(kGetParamProperties, 104)}) {
+    std::string record(size + 48, '?');
+    EXPECT_EQ(plugin.Ask(request, 0, 0, record.data()), 1);
+    EXPECT_EQ(record.find('?'), size);
+    EXPECT_EQ(record.substr(size), std::string(48, '?'));
+  }
+}
+
 TEST(Binding, IgnoresWhatMakesNoSense) {
   HostedPlugin abused(Entry(), 48000);
   HostedPlugin untouched(Entry(), 48000);

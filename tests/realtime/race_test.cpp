@@ -49,12 +49,17 @@ TEST(Threads, EditsAndLoadsMayRaceWithRendering) {
     }
   });
   const std::string path = "a path that is too long to fit inside its string";
+  std::string newName = "a name that is as long";
   for (int turn = 0; playing; ++turn) {
     const StepMessage cell{turn % 8, turn % 16, 1.0};
     editorSide.SendEditorMessage(kMsgTagStep, kCtrlTagStepGrid, sizeof cell, &cell);
     editorSide.SetParamFromEditor(turn % kParamCount, 0.5);
     editorSide.SendEditorMessage(kMsgTagPresetPath, kCtrlTagPresetBrowser, sizeof path, &path);
     editorSide.PumpEditorQueues();
+    const std::string name = plugin.AskText(vst2::kGetProgramName, 0);
+    EXPECT_TRUE(name == "Empty" || name == newName) << name;
+    if (turn % 16 == 0) plugin.Ask(vst2::kSetProgramName, 0, 0, newName.data());
+    if (turn % 16 == 8) plugin.Ask(vst2::kSetProgram);
     plugin.notices.clear();
   }
 }
