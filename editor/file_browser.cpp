@@ -25,6 +25,20 @@ std::vector<fs::path> FoldersAbove(fs::path folder) {
   return above;
 }
 
+/// Whether the way from `above` down to `folder` can be gone again and again, as only a link back
+/// up allows. Windows finds nothing at a path that is too long.
+bool LeadsInACircle(const fs::path& above, fs::path folder) {
+  constexpr int kRounds = 8;
+  constexpr size_t kLongestPath = 258;
+  const fs::path way = folder.lexically_relative(above);
+  int round = 0;
+  do {
+    folder /= way;
+  } while (++round < kRounds && folder.native().size() + way.native().size() < kLongestPath);
+  std::error_code ignored;
+  return fs::is_directory(folder, ignored);
+}
+
 /// A preset's value takes the same road as one that the user sets.
 ControlAction ApplyLoadedValue(double value) {
   return [value](IControl& control) { control.ApplyUserValue(value); };
@@ -74,8 +88,10 @@ void FileBrowser::OnPointerDown(float x, float y, IInputModifiers /*modifiers*/)
 
 void FileBrowser::ScanPresetFolder(const fs::path& folder, IMenuTree& into, Folders& above) {
   std::error_code error;
+  // On a drive without unique file IDs, every folder is equivalent to every other.
+  const bool hasOwnId = !fs::equivalent(folder, folder.parent_path(), error);
   const auto isThisFolder = [&](const fs::path& other) {
-    return fs::equivalent(folder, other, error);
+    return fs::equivalent(folder, other, error) && (hasOwnId || LeadsInACircle(other, folder));
   };
   if (std::ranges::any_of(above, isThisFolder)) return;
 

@@ -7,6 +7,10 @@
 #include "tests/support/fake_graphics.h"
 #include "tools/host/demo_song.h"
 
+#ifdef _WIN32
+#include "tests/support/no_file_ids.h"
+#endif
+
 namespace brevond::test {
 namespace {
 
@@ -121,6 +125,20 @@ TEST_F(PresetTest, TheScanDoesNotFollowALinkBackUpTheTree) {
   Pick(kBrowser, {});
   EXPECT_EQ(panel->menuShown, kFixedEntries + ", Kits [Aside [Beat]]");
 }
+
+#ifdef _WIN32
+TEST_F(PresetTest, TheScanTellsFoldersApartOnADriveWithoutFileIds) {
+  const NoFileIds drive;
+  Write(folder / "Kit/Kit/Kit/Beat.qmxpreset", "");
+  ASSERT_TRUE(fs::equivalent(folder, root));
+  Pick(kBrowser, {});
+  EXPECT_EQ(panel->menuShown, kFixedEntries + ", Kit [Kit [Kit [Beat]]]");
+
+  drumcomputer.presetBrowser->presetFolder = LINKED_PRESETS;
+  Pick(kBrowser, {});
+  EXPECT_EQ(panel->menuShown, kFixedEntries + ", Kits [Aside [Beat]]");
+}
+#endif
 
 TEST_F(PresetTest, ALoadStopsSilentlyAtItsFirstFault) {
   const struct {
