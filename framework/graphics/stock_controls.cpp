@@ -131,8 +131,10 @@ void ICaptionControl::OnPointerDown(float /*x*/, float /*y*/, IInputModifiers /*
 }
 
 void ICaptionControl::OnTextEntered(std::string_view text) {
+  std::string typed(text);
+  std::ranges::replace(typed, ',', '.');  // many keypads have only a comma
   // A slip of the keys that is no number at all must not throw the value to its minimum.
-  const std::optional<double> number = ParseNumber(text);
+  const std::optional<double> number = ParseNumber(typed);
   if (!number || std::isnan(*number)) return;
   BeginGesture();
   SetValueFromPlugin(Param().ToUnit(*number));

@@ -184,8 +184,11 @@ TEST_F(PanelTest, AMenuSetsItsParameter) {
 }
 
 TEST_F(PanelTest, ATypedTempoIsClampedAndNonsenseIgnored) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"120", "120.0 BPM"}, {"97.5 bpm", "97.5 BPM"}, {"fast", "97.5 BPM"}, {"999", "200.0 BPM"}};
+  const std::pair<const char*, const char*> cases[] = {{"120", "120.0 BPM"},
+                                                       {"133,5", "133.5 BPM"},
+                                                       {"97.5 bpm", "97.5 BPM"},
+                                                       {"fast", "97.5 BPM"},
+                                                       {"999", "200.0 BPM"}};
   for (const auto& [typed, shown] : cases) {
     panel->typed = typed;
     Click(PlaceOf(kTempo));
