@@ -35,7 +35,7 @@ CHEEK_WIDTH = 30
 SCREW_YS = (34, 359, 630)  # the last stays clear of the resize handle
 
 READOUT_FIELD = Box(42, 19, 286, 49, 5)
-PRESET_FIELD = Box(496, 19, 708, 49, 5)
+PRESET_FIELD = Box(500, 19, 704, 49, 5)
 EMBLEM = Box(936, 16, 974, 54, 8)
 EMBLEM_BARS = [(-11, 11), (-4, 7), (3, 3.5), (10, 0.5)]  # offset and reach
 
@@ -57,7 +57,7 @@ MASTER_KNOBS = [
 ]
 MID_LABEL_DROP = 25
 MASTER_LABELS = [("CLIP", 1070, 162.5), ("TIME", 1026, 331.5)]
-DELAY_TIME_FIELD = Box(1005, 292, 1047, 317, 3)
+DELAY_TIME_FIELD = Box(1006, 292, 1046, 317, 3)
 
 SEQUENCER_PLATE = Box(42, 361, 982, 656)
 SEQUENCER_TITLE_Y = SEQUENCER_PLATE.top + fittings.TITLE_BAR_HEIGHT / 2

@@ -62,7 +62,10 @@ def menu_field(canvas, box):
 
 
 def menu_corner(canvas, box, colour):
-    """Marks a field that opens a menu. It keeps to the corner, as the texts fill the width."""
+    """Marks a field that opens a menu. It keeps to the corner, as the texts fill the width.
+
+    People click on it, so the box may reach at most two pixels beyond the menu's control.
+    """
     x, y, side = box.right - 2, box.bottom - 2, 5
     canvas.fill(Polygon([(x - side, y), (x, y - side), (x, y)]), colour)
 
