@@ -90,7 +90,8 @@ class IGraphics : public std::enable_shared_from_this<IGraphics> {
 
   /// The outcome goes to the control's OnMenuChoice.
   void ShowMenu(IControl& control, IMenuTree& menu, float x, float y);
-  /// The file chosen, whose folder `folder` becomes; empty if the dialog was cancelled.
+  /// The file chosen, whose folder `folder` becomes; empty if the dialog was cancelled. A file
+  /// to save always has the extension, and if it exists the user has agreed to replace it.
   std::filesystem::path AskForFile(std::filesystem::path& folder, EFileDialogMode mode,
                                    std::string_view extension);
   void ShowError(std::string_view title, std::string_view message);

@@ -1,7 +1,5 @@
 #include "framework/win32/popups.h"
 
-#include <commdlg.h>
-
 #include <algorithm>
 
 namespace brevond::win32 {
@@ -49,12 +47,18 @@ std::vector<HWND> DialogsOwnedBy(HWND owner) {
 }
 
 void CancelDialog(HWND dialog) {
-  // A file dialog may be asking a question of its own, such as whether to replace a file.
+  // A file dialog may be asking a question of its own, or complaining about a name.
   for (HWND question : DialogsOwnedBy(dialog)) {
     PostMessageW(question, WM_COMMAND, IDNO, 0);
     PostMessageW(question, WM_CLOSE, 0, 0);
   }
   PostMessageW(dialog, WM_CLOSE, 0, 0);
+}
+
+/// The dialog adds no extension to a name like "Funk 1.5", and takes one in capitals as it is.
+fs::path WithExtension(fs::path file, const std::wstring& extension) {
+  if (_wcsicmp(file.extension().c_str(), extension.c_str()) == 0) file.replace_extension();
+  return file += extension;
 }
 
 /// Code cannot free the library that it runs in, so another thread does, once the UI thread has
@@ -126,15 +130,36 @@ fs::path Popups::RunFileDialog(HWND window, const fs::path& folder, EFileDialogM
   dialog.nMaxFile = kLongestPath;
   dialog.lpstrInitialDir = folder.c_str();
   dialog.lpstrDefExt = defaultExtension.c_str();
-  dialog.Flags = OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
-                 (saving ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+  dialog.Flags =
+      OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | (saving ? 0 : OFN_FILEMUSTEXIST);
 
   // The working directory is the host's, and the open dialog is documented to ignore the flag.
   std::error_code ignored;
   const fs::path workingDirectory = fs::current_path(ignored);
-  const bool confirmed = saving ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
+  fs::path chosen;
+  if (saving) {
+    chosen = AskWhereToSave(dialog);
+  } else if (GetOpenFileNameW(&dialog)) {
+    chosen = file.data();
+  }
   fs::current_path(workingDirectory, ignored);
-  return confirmed ? file.data() : L"";
+  return chosen;
+}
+
+// The question is not left to the dialog, which would ask it about the name without its extension.
+fs::path Popups::AskWhereToSave(OPENFILENAMEW& dialog) const {
+  int answer = IDNO;
+  while (answer == IDNO && !dismissed && GetSaveFileNameW(&dialog) && !dismissed) {
+    fs::path file = WithExtension(dialog.lpstrFile, std::wstring(L".") + dialog.lpstrDefExt);
+    std::error_code ignored;
+    if (!fs::exists(file, ignored)) return file;
+    const std::wstring question =
+        file.filename().wstring() + L" already exists.\nDo you want to replace it?";
+    answer = MessageBoxW(topWindow, question.c_str(), L"Confirm Save As",
+                         MB_YESNOCANCEL | MB_DEFBUTTON2 | MB_ICONWARNING);
+    if (answer == IDYES) return file;
+  }
+  return {};
 }
 
 void Popups::RunErrorBox(HWND window, std::string_view title, std::string_view message) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <windows.h>
+// After windows.h, which it needs.
+#include <commdlg.h>
+
 #include <filesystem>
 #include <vector>
 
@@ -23,6 +27,8 @@ class Popups {
  private:
   enum class Kind { kNone, kMenu, kDialog };
   class Showing;
+
+  std::filesystem::path AskWhereToSave(OPENFILENAMEW& dialog) const;
 
   Kind showing = Kind::kNone;
   bool dismissed = false;

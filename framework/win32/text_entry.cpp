@@ -77,10 +77,20 @@ HBRUSH TextEntry::ApplyColours(HDC device) const {
   return background.get();
 }
 
+/// Windows does not call it one, because the first click went to another window.
+bool TextEntry::IsSecondOfDoubleClick(UINT message) const {
+  return (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) &&
+         GetMessageTime() - openingClickTime <= GetDoubleClickTime();
+}
+
 LRESULT CALLBACK TextEntry::Procedure(HWND window, UINT message, WPARAM wParam,
                                       LPARAM lParam) noexcept {
   // A host whose window is a dialog would otherwise keep Enter and Escape for itself.
   if (message == WM_GETDLGCODE) return DLGC_WANTALLKEYS;
+  // The text stays selected, so that typing replaces it.
+  if (const auto* entry = OwnerOf<TextEntry>(window);
+      entry && entry->IsSecondOfDoubleClick(message))
+    return 0;
 
   const bool key = message == WM_KEYDOWN || message == WM_CHAR;
   const bool enter = key && wParam == VK_RETURN;

@@ -29,6 +29,7 @@ class TextEntry {
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam,
                                     LPARAM lParam) noexcept;
+  bool IsSecondOfDoubleClick(UINT message) const;
 
   EndHandler endHandler;
   COLORREF textColour;
@@ -37,6 +38,7 @@ class TextEntry {
   Owned<HFONT, DeleteObject> font;
   Owned<HWND, DiscardWindow> field;
   HWND previousFocus = nullptr;
+  DWORD openingClickTime = GetMessageTime();
 };
 
 }  // namespace brevond::win32

@@ -41,6 +41,18 @@ void WindowUser::Drag(POINT from, POINT to, WPARAM keys) const {
   Mouse(WM_LBUTTONUP, to, keys);
 }
 
+void WindowUser::ClickForReal(POINT at) const {
+  ClientToScreen(window.Editor(), &at);
+  SetCursorPos(at.x, at.y);
+  for (const DWORD action : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = action;
+    SendInput(1, &input, sizeof input);
+  }
+  PumpMessages(20ms);
+}
+
 void WindowUser::Type(std::string_view text, int lastKey) {
   for (const char c : text) SendMessageW(GetFocus(), WM_CHAR, c, 0);
   PostMessageW(GetFocus(), WM_KEYDOWN, lastKey, 0);

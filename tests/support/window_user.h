@@ -26,6 +26,8 @@ class WindowUser {
   void Mouse(UINT message, POINT at, WPARAM keys = 0) const;
   void Drag(POINT from, POINT to, WPARAM keys = 0) const;
   void Click(POINT at) const { Drag(at, at); }
+  /// Clicks with the system's own pointer, so that whichever window is under it gets the click.
+  void ClickForReal(POINT at) const;
   /// Types into whatever has the focus, then presses a key.
   static void Type(std::string_view text, int lastKey);
 

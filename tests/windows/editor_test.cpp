@@ -14,6 +14,10 @@ using Notices = std::vector<Notice>;
 
 bool IsLit(const Picture& picture, POINT at) { return picture.At(at.x, at.y).red > 180; }
 
+WindowUser::Step Answer(int button) {
+  return WhenAsked(button, [button](HWND box) { PostMessageW(box, WM_COMMAND, button, 0); });
+}
+
 class EditorTest : public testing::Test {
  protected:
   PluginLibrary library{"BrevondDemo.dll"};
@@ -79,6 +83,35 @@ TEST_F(EditorTest, PicksFromAMenuAndTypesATempo) {
   EXPECT_TRUE(user.Sees([&](const Picture& p) { return captionOf(p) != at120; }));
 }
 
+TEST_F(EditorTest, TypingReplacesTheTempoAfterADoubleClickButNotAfterALaterClick) {
+  constexpr POINT kBehindTheText{1132, 557};
+  const auto tempoAfter = [&](UINT pause, std::string_view typed) {
+    user.ClickForReal(kBehindTheText);
+    PumpMessages(std::chrono::milliseconds(pause));
+    user.ClickForReal(kBehindTheText);
+    WindowUser::Type(typed, VK_RETURN);
+    return plugin.State().params[kTempo];
+  };
+  EXPECT_NEAR(tempoAfter(0, "90"), 90.0, 1e-9);
+  EXPECT_NEAR(tempoAfter(GetDoubleClickTime() + 100, "5"), 90.05, 1e-9);
+}
+
+TEST_F(EditorTest, EveryMenuOpensFromTheTipOfItsTriangle) {
+  const Picture panel = user.window.Screenshot();
+  for (const POINT corner : {POINT{704, 47}, {1045, 316}, {1138, 490}, {1138, 530}}) {
+    // From the field's bottom right corner, the nearest pixel that stands out from the field.
+    const int fieldGreen = panel.At(corner.x - 12, corner.y - 1).green;
+    std::vector<POINT> marked;
+    for (LONG y = corner.y - 4; y < corner.y; ++y) {
+      for (LONG x = corner.x - 8; x < corner.x; ++x) {
+        if (std::abs(panel.At(x, y).green - fieldGreen) > 80) marked.push_back({x, y});
+      }
+    }
+    ASSERT_FALSE(marked.empty());
+    user.ClickAndThen(marked.back(), {[] { return OpenMenu() != nullptr && EndMenu(); }});
+  }
+}
+
 TEST_F(EditorTest, SavesAPresetThatASecondInstanceLoads) {
   const std::filesystem::path folder = FreshPresetFolder();
   const std::filesystem::path workingDirectory = std::filesystem::current_path();
@@ -101,22 +134,42 @@ TEST_F(EditorTest, SavesAPresetThatASecondInstanceLoads) {
   EXPECT_TRUE(second.plugin.State().presetPath.ends_with("\\R&B\\ドラム.qmxpreset"));
 }
 
+TEST_F(EditorTest, GivesEverySavedNameTheExtensionAndAsksOnceBeforeReplacing) {
+  const std::pair<const wchar_t*, const char*> cases[] = {{L"Funk 1.5", "Funk 1.5.qmxpreset"},
+                                                          {L"Loud.QMXPRESET", "Loud.qmxpreset"},
+                                                          {L"Notes.txt", "Notes.txt.qmxpreset"}};
+  for (const auto& [typed, name] : cases) {
+    SCOPED_TRACE(name);
+    const std::filesystem::path file = FreshPresetFolder() / name;
+    user.ClickAndThen(kBrowser, {PickFromMenu({1}), EnterFileName(typed)});
+    ASSERT_EQ(std::filesystem::directory_iterator(file.parent_path())->path(), file);
+    EXPECT_TRUE(plugin.State().presetPath.ends_with(name));
+
+    for (const auto& path : {file, file.parent_path() / typed}) std::ofstream(path) << "precious";
+    user.ClickAndThen(kBrowser, {PickFromMenu({1}), EnterFileName(typed), Answer(IDNO),
+                                 EnterFileName(L"Another")});
+    EXPECT_EQ(file_size(file), 8U);
+    EXPECT_TRUE(plugin.State().presetPath.ends_with("Another.qmxpreset"));
+    user.ClickAndThen(kBrowser, {PickFromMenu({1}), EnterFileName(typed), Answer(IDYES)});
+    EXPECT_GT(file_size(file), 1000U);
+  }
+}
+
 TEST_F(EditorTest, SaysSoWhenAFileCannotBeReplacedAndLeavesItWhole) {
   const std::filesystem::path file = FreshPresetFolder() / "Busy.qmxpreset";
   create_directories(file.parent_path());
   std::ofstream holder(file);  // Windows does not replace a file that is open
   holder << "precious" << std::flush;
 
-  const auto sayYes = [](HWND question) { PostMessageW(question, WM_COMMAND, IDYES, 0); };
   const auto closeErrorBox = [] {
     HWND box = FindWindowW(L"#32770", L"Brevond");
     return box != nullptr && PostMessageW(box, WM_CLOSE, 0, 0);
   };
-  user.ClickAndThen(kBrowser, {PickFromMenu({1}), EnterFileName(L"Busy"), WhenAsked(IDYES, sayYes),
-                               closeErrorBox});
+  user.ClickAndThen(kBrowser,
+                    {PickFromMenu({1}), EnterFileName(L"Busy"), Answer(IDYES), closeErrorBox});
   EXPECT_EQ(plugin.State().presetPath, "Default");
 
-  // The host may also close the editor while the dialog asks whether to replace the file.
+  // The host may also close the editor while the user is asked whether to replace the file.
   const auto closeEditor = [&](HWND) { plugin.Ask(kCloseEditor); };
   user.ClickAndThen(kBrowser,
                     {PickFromMenu({1}), EnterFileName(L"Busy"), WhenAsked(IDYES, closeEditor)});
