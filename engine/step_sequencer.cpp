@@ -95,7 +95,8 @@ void StepSequencer::SkipTo(double x) {
     currentStep = static_cast<int>(std::fmod(step, kStepCount));
 }
 
-void StepSequencer::MoveTo(double x) {
+// It is rarely needed, and inlined for both clocks it slows the loop over the samples by a tenth.
+[[gnu::noinline]] void StepSequencer::MoveTo(double x) {
   quietUntil = kNoQuiet;
   if (x < 0.0) {  // a host's pre-roll
     previousPhase = x;
