@@ -49,6 +49,19 @@ fs::path TemporaryPathFor(const fs::path& path) {
   }
 }
 
+/// On some drives a replaced file keeps its old capitals, with which the menu may not list it. Only
+/// a detour over another name changes them. False if the file has not come back from there.
+bool Respell(const fs::path& path, const fs::path& detour) {
+  std::error_code error;
+  fs::directory_iterator found(path.parent_path(), error);
+  while (!error && found != end(found) && found->path() != path) found.increment(error);
+  if (error || found != end(found)) return true;
+  fs::rename(path, detour, error);
+  if (error) return true;
+  fs::rename(detour, path, error);
+  return !error;
+}
+
 }  // namespace
 
 // Not a global: asking the shell for a folder while the library is being loaded can deadlock.
@@ -100,7 +113,7 @@ bool WritePreset(const fs::path& path, const IEditorDelegate& plugin,
 
   std::error_code error;
   if (file) fs::rename(temporary, path, error);
-  if (file && !error) return true;
+  if (file && !error) return Respell(path, temporary);
   fs::remove(temporary, error);
   return false;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <windows.h>
-// After windows.h, which it needs.
+// Needs the types of the header above.
 #include <commdlg.h>
 
 #include <filesystem>

@@ -105,6 +105,13 @@ TEST_F(PresetTest, ASaveReplacesAFileAndTheDialogRemembersItsFolder) {
   EXPECT_TRUE(plugin.notices.empty());
 }
 
+TEST_F(PresetTest, APresetSavedOverOneInCapitalsIsListed) {
+  Write(folder / "Beat.QMXPRESET", "old");
+  Choose("Save Preset...", folder / "Beat.qmxpreset");
+  Pick(kBrowser, {});
+  EXPECT_EQ(panel->menuShown, kFixedEntries + ", Beat");
+}
+
 TEST_F(PresetTest, TheMenuListsOnlyPresetsAndTheFoldersThatLeadToThem) {
   Pick(kBrowser, {});
   EXPECT_EQ(panel->menuShown, kFixedEntries);
